@@ -2,7 +2,10 @@
 
 #include "CliOutput.h"
 #include "CliPrompts.h"
+#include "DatabaseSave.h"
 #include "app/UserFolders.h"
+
+#include <filesystem>
 
 namespace solvo {
 
@@ -27,23 +30,52 @@ void CliContext::AddCommonOptions(CLI::App& app)
 
 CSolvoApp& CliContext::App()
 {
-    if (!prepared_) {
-        app_.Initialise();
-        if (digits_)
-            app_.SetDisplayDigits(*digits_);
-        if (databasePath_.empty()) {
-            // solvo-cli never writes the database unasked: before the
-            // windowed program's first run it works with the built-in one.
-            CliPrompts prompts;
-            app_.StartDatabase(prompts, false);
-        } else {
-            CliPrompts prompts(CliPrompts::Messages::Keep);
-            if (!app_.LoadDatabaseFile(FilePath::FromUtf8(databasePath_), prompts))
-                throw BadInput(databasePath_ + ": " + prompts.Kept().front());
-        }
-        prepared_ = true;
-    }
+    Prepare(false);
     return app_;
+}
+
+CSolvoApp& CliContext::AppToChange()
+{
+    Prepare(true);
+    return app_;
+}
+
+FilePath CliContext::DatabaseFile() const
+{
+    return databasePath_.empty() ? app_.DatabaseFilePath() : FilePath::FromUtf8(databasePath_);
+}
+
+void CliContext::Prepare(bool strict)
+{
+    if (prepared_)
+        return;
+    app_.Initialise();
+    if (digits_)
+        app_.SetDisplayDigits(*digits_);
+    std::error_code error;
+    const bool firstRun =
+        databasePath_.empty() && !std::filesystem::exists(DatabaseFile().Native(), error);
+    if (databasePath_.empty() && !(strict && !firstRun)) {
+        // solvo-cli never writes the database unasked: before the
+        // windowed program's first run it works with the built-in one.
+        CliPrompts prompts;
+        app_.StartDatabase(prompts, false);
+    } else {
+        CliPrompts prompts(CliPrompts::Messages::Keep);
+        if (!app_.LoadDatabaseFile(DatabaseFile(), prompts))
+            throw BadInput(ShownDatabaseFile() + ": " + prompts.Kept().front());
+    }
+    prepared_ = true;
+}
+
+void CliContext::SaveDatabase(const std::optional<std::string>& password)
+{
+    SaveDatabaseOrThrow(app_, DatabaseFile(), ShownDatabaseFile(), PasswordArgument(password));
+}
+
+std::string CliContext::ShownDatabaseFile() const
+{
+    return databasePath_.empty() ? DatabaseFile().Utf8() : databasePath_;
 }
 
 } // namespace solvo
