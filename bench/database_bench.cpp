@@ -16,11 +16,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -70,10 +71,8 @@ std::filesystem::path DatabaseOf(std::int64_t count)
     return path;
 }
 
-double PeakMegabytes()
+double PeakMegabytes(const rusage& usage)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
@@ -85,30 +84,64 @@ struct App {
     explicit App(const std::filesystem::path& path) { app.Settings().SetDatabasePath(path); }
 };
 
+// One load in a new process, as the program makes its one load at start-up
+// into a heap nobody used before; repeated loads in one process measure how
+// the allocator reuses a freed database instead. The child reports the
+// load's milliseconds, or a negative figure when the file did not load whole;
+// peak is the child's peak memory in MiB.
+double LoadInChild(const std::filesystem::path& path, std::int64_t count, double& peak)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return -1.0;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        App loaded(path);
+        const auto start = std::chrono::steady_clock::now();
+        const bool whole = loaded.app.LoadDatabaseFile(path, loaded.prompts) &&
+                           loaded.app.Substances().GetSubstanceCount() == count;
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        const double figure = whole ? took.count() : -1.0;
+        // Freeing the database is the program's exit, not its load.
+        const bool told = write(channel[1], &figure, sizeof figure) == sizeof figure;
+        std::_Exit(told ? 0 : 1);
+    }
+    close(channel[1]);
+    double figure = -1.0;
+    if (read(channel[0], &figure, sizeof figure) != sizeof figure)
+        figure = -1.0;
+    close(channel[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    peak = PeakMegabytes(usage);
+    return figure;
+}
+
 void LoadDatabaseFile(benchmark::State& state)
 {
     const auto path = DatabaseOf(state.range(0));
+    double peak = 0.0;
     for (auto _ : state) {
-        auto loaded = std::make_unique<App>(path);
-        if (!loaded->app.LoadDatabaseFile(path, loaded->prompts) ||
-            loaded->app.Substances().GetSubstanceCount() != state.range(0))
+        double childPeak = 0.0;
+        const double milliseconds = LoadInChild(path, state.range(0), childPeak);
+        peak = std::max(peak, childPeak);
+        if (milliseconds < 0.0) {
             state.SkipWithError("cannot load");
-        // Freeing the database is the program's exit, not its load. The
-        // memory goes back to the system, so that every load faults its pages
-        // in as the program's one load at start-up does.
-        state.PauseTiming();
-        loaded.reset();
-        malloc_trim(0);
-        state.ResumeTiming();
+            break;
+        }
+        state.SetIterationTime(milliseconds / 1000.0);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     const auto bytes = static_cast<double>(std::filesystem::file_size(path));
     state.counters["file_MiB"] = bytes / (1024.0 * 1024.0);
-    state.counters["peak_per_file"] = PeakMegabytes() * 1024.0 * 1024.0 / bytes;
+    state.counters["peak_per_file"] = peak * 1024.0 * 1024.0 / bytes;
     std::filesystem::remove(path);
 }
 BENCHMARK(LoadDatabaseFile)
-    ->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)
+    ->UseManualTime()->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)
     ->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // What opening the dialog costs before any widget is made: the question
