@@ -1,5 +1,5 @@
 // The windowed program's own speed: start-up until the main window is first
-// painted, and one keystroke in the concentration field of a 20-component
+// painted (and, with a large database, until the database is in), and one keystroke in the concentration field of a 20-component
 // solution until the recipe window has repainted. Runs on the offscreen
 // platform with settings and data folders of its own.
 #include "BenchSupport.h"
@@ -53,7 +53,11 @@ void WaitForPaint(const PaintWatch& watch)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
-void TimeStartUps(benchmark::State& state)
+// Until the main window is first painted, or until the start is finished
+// too: the program database read and taken in.
+enum class StartEnd { FirstPaint, Started };
+
+void TimeStartUps(benchmark::State& state, StartEnd end = StartEnd::FirstPaint)
 {
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -62,6 +66,8 @@ void TimeStartUps(benchmark::State& state)
         solvo.Start();
         PaintWatch watch(solvo.MainFrame());
         WaitForPaint(watch);
+        while (end == StartEnd::Started && !solvo.Started())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) * 1e-9);
         solvo.Finish();
     }
@@ -78,6 +84,7 @@ BENCHMARK(StartUpToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->
 // file saved earlier is.
 void StartUpWithLargeDatabase(benchmark::State& state)
 {
+    const auto end = static_cast<StartEnd>(state.range(0));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("inventory.dat"));
     {
@@ -96,10 +103,12 @@ void StartUpWithLargeDatabase(benchmark::State& state)
     }
     QFile(path).setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
     QSettings().setValue(QStringLiteral("Settings/DatabasePath"), path);
-    TimeStartUps(state);
+    TimeStartUps(state, end);
     QSettings().remove(QStringLiteral("Settings/DatabasePath"));
 }
-BENCHMARK(StartUpWithLargeDatabase)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(StartUpWithLargeDatabase)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)
+    ->Arg(static_cast<int>(StartEnd::FirstPaint))->Arg(static_cast<int>(StartEnd::Started));
 
 // A solution of count salts with concentrations and a final volume.
 QString WriteComponents(const QString& folder, const solvo::ElementTable& elements, int count)

@@ -3,11 +3,15 @@
 #include "app/DatabasePrompts.h"
 #include "platform/FileAccess.h"
 #include "solution/CFlaskwareDocument.h"
+#include "substances/ArchiveError.h"
 #include "substances/ArchiveFile.h"
+#include "substances/ArchiveReader.h"
 #include "substances/CFlaskwareDatabase.h"
 #include "substances/DatabaseFile.h"
 #include "substances/FileMessages.h"
 
+#include <chrono>
+#include <filesystem>
 #include <system_error>
 
 namespace solvo {
@@ -30,6 +34,7 @@ void CFlaskwareApp::Finalise()
 std::vector<std::int32_t> CFlaskwareApp::CountAllElementUses(
     const std::vector<const CFlaskwareDocument*>& openDocuments)
 {
+    SettleDatabase();
     std::vector<std::int32_t> counts(static_cast<std::size_t>(elements_.Count()) + 1, 0);
     for (const CFlaskwareDocument* document : openDocuments) {
         const std::vector<std::int32_t> uses = document->CountElementUses(elements_);
@@ -59,48 +64,132 @@ constexpr std::string_view kIncorrectPasswordQuestion =
 
 bool CFlaskwareApp::LoadDatabaseFile(const FilePath& path, DatabasePrompts& prompts)
 {
-    bool complete = false;
-    std::vector<std::string> notices;
-    const bool opened = ReadArchiveFile(path, [&](ArchiveReader& reader) {
-        elements_ = ElementTable();
-        Database().Clear();
-        try {
-            complete = DatabaseFile::Read(reader, elements_, Database(), passwordDigest_);
-        } catch (const ArchiveError&) {
-            // Truncated or malformed: the same outcome as an incomplete file.
-            complete = false;
-        }
-        notices = reader.Notices();
-    }, &databaseStamp_);
-    for (const std::string& notice : notices)
-        prompts.ShowMessage(notice, PromptIcon::Exclamation);
+    SettleDatabase();
+    // What is loaded goes first, so that a large database is never held twice.
+    elements_ = ElementTable();
+    Database().Clear();
+    const bool complete = TakeIn(path, DatabaseFile::ReadFile(path, NewDatabase(), passwordDigest_));
+    ShowKeptMessages(prompts);
+    return complete;
+}
+
+bool CFlaskwareApp::TakeIn(const FilePath& path, DatabaseFileContent content)
+{
+    databaseStamp_ = std::move(content.stamp);
+    elements_ = std::move(content.elements);
+    passwordDigest_ = std::move(content.digest);
+    CFlaskwareDatabase& database = Database();
+    database.TakeContentOf(*content.substances);
+    keptMessages_.insert(keptMessages_.end(), content.notices.begin(), content.notices.end());
     // A block of an unknown version loads as empty; saving over it would
     // lose what it holds, so it is backed up like a file that failed.
-    const bool readInFull = complete && !Database().BlockVersionUnknown();
-    unloadedFile_ = opened && !readInFull ? path : FilePath();
-    if (!complete) {
-        prompts.ShowMessage(kDatabaseLoadFailedMessage, PromptIcon::Exclamation);
+    const bool readInFull = content.complete && !database.BlockVersionUnknown();
+    unloadedFile_ = content.opened && !readInFull ? path : FilePath();
+    if (!content.complete) {
+        keptMessages_.emplace_back(kDatabaseLoadFailedMessage);
         InstallDefaults();
     }
-    return complete;
+    return content.complete;
+}
+
+void CFlaskwareApp::ShowKeptMessages(DatabasePrompts& prompts)
+{
+    std::vector<std::string> messages;
+    messages.swap(keptMessages_);
+    for (const std::string& message : messages)
+        prompts.ShowMessage(message, PromptIcon::Exclamation);
+}
+
+bool CFlaskwareApp::IsFirstRun(const FilePath& path) const
+{
+    // Only a plain "no such file" counts: a dangling link or a folder that
+    // cannot be searched gets the load and its message.
+    std::error_code error;
+    return settings_.DatabasePath().Empty() &&
+           std::filesystem::symlink_status(path.Native(), error).type() ==
+               std::filesystem::file_type::not_found;
 }
 
 void CFlaskwareApp::StartDatabase(DatabasePrompts& prompts, bool writeFirstFile)
 {
     const FilePath path = DatabaseFilePath();
-    // Only a plain "no such file" counts: a dangling link or a folder that
-    // cannot be searched gets the load and its message.
-    std::error_code error;
-    const bool firstRun =
-        settings_.DatabasePath().Empty() &&
-        std::filesystem::symlink_status(path.Native(), error).type() == std::filesystem::file_type::not_found;
-    if (!firstRun) {
+    if (!IsFirstRun(path)) {
         LoadDatabaseFile(path, prompts);
         return;
     }
     InstallDefaults();
     if (writeFirstFile)
         SaveDatabaseFile(path, false, prompts);
+}
+
+void CFlaskwareApp::BeginDatabase(std::function<void()> whenRead)
+{
+    SettleDatabase();
+    startPath_ = DatabaseFilePath();
+    firstRun_ = IsFirstRun(startPath_);
+    if (firstRun_) {
+        InstallDefaults();
+        if (whenRead)
+            whenRead();
+        return;
+    }
+    std::string startDigest = passwordDigest_;
+    if (!ReadDatabaseHead(startPath_))
+        InstallDefaults(); // as the whole read will, with its messages
+    // The read fills tables of its own, so nothing here is shared with the
+    // thread; its content is taken in on this one.
+    reading_ = std::async(std::launch::async, [path = startPath_, substances = NewDatabase(),
+                                               digest = std::move(startDigest),
+                                               whenRead = std::move(whenRead)]() mutable {
+        DatabaseFileContent content = DatabaseFile::ReadFile(path, std::move(substances), std::move(digest));
+        if (whenRead)
+            whenRead();
+        return content;
+    });
+}
+
+bool CFlaskwareApp::ReadDatabaseHead(const FilePath& path)
+{
+    ElementTable elements;
+    std::string digest = passwordDigest_;
+    bool whole = false;
+    try {
+        ReadArchiveFile(path, [&](ArchiveReader& reader) {
+            whole = DatabaseFile::ReadHead(reader, elements, digest) && elements.IsComplete();
+        });
+    } catch (const ArchiveError&) {
+        whole = false;
+    }
+    if (whole) {
+        elements_ = std::move(elements);
+        passwordDigest_ = std::move(digest);
+    }
+    return whole;
+}
+
+void CFlaskwareApp::FinishDatabase(DatabasePrompts& prompts, bool writeFirstFile)
+{
+    SettleDatabase();
+    ShowKeptMessages(prompts);
+    if (firstRun_ && writeFirstFile)
+        SaveDatabaseFile(startPath_, false, prompts);
+    firstRun_ = false;
+}
+
+bool CFlaskwareApp::IsDatabaseReady() const
+{
+    return !reading_.valid() ||
+           reading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void CFlaskwareApp::SettleDatabase() const
+{
+    if (!reading_.valid())
+        return;
+    // The application object is never const itself: a const use of the
+    // database is one more use that must see the file's content.
+    auto& self = const_cast<CFlaskwareApp&>(*this);
+    self.TakeIn(startPath_, self.reading_.get());
 }
 
 bool CFlaskwareApp::SaveDatabaseFile(const FilePath& path, bool checkPassword,

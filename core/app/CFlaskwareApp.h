@@ -3,9 +3,13 @@
 #include "app/DataFolder.h"
 #include "app/ProgramSettings.h"
 #include "formula/ElementTable.h"
+#include "substances/DatabaseFile.h"
 #include "substances/FileStamp.h"
 
 #include <cstdint>
+#include <functional>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,6 +60,8 @@ public:
     virtual bool IsDatabaseModified() const = 0;
     /// The substance database, whose block the database file holds.
     virtual CFlaskwareDatabase& Database() = 0;
+    /// An empty substance database of the program's kind.
+    virtual std::unique_ptr<CFlaskwareDatabase> NewDatabase() const = 0;
 
     /// For every entry of the element table (plus one), how often it is
     /// used by the formulas of the open documents, which the front end
@@ -84,6 +90,22 @@ public:
     /// is never created here.
     void StartDatabase(DatabasePrompts& prompts, bool writeFirstFile);
 
+    /// StartDatabase in two steps, so that a large file is read on another
+    /// thread while the windows are made. BeginDatabase decides as
+    /// StartDatabase does. On a first run it installs the built-in defaults.
+    /// Otherwise it reads the file's element table and password digest at
+    /// once, since documents need them, installing the defaults when that
+    /// fails, and then the whole file on another thread, which calls
+    /// whenRead when it is done. The first use of the substance database
+    /// waits for that read and takes it in: every use sees the file's
+    /// content. The read's messages wait for FinishDatabase, which shows
+    /// them as LoadDatabaseFile would and, on a first run with
+    /// writeFirstFile, writes the default file.
+    void BeginDatabase(std::function<void()> whenRead);
+    void FinishDatabase(DatabasePrompts& prompts, bool writeFirstFile);
+    /// Whether using the substance database would not wait for a read.
+    bool IsDatabaseReady() const;
+
     /// Writes the database file at path, atomically. With checkPassword, and
     /// when the file exists and stores a digest, the user must first enter
     /// the password (asked again while wrong and the user wants to retry).
@@ -102,9 +124,20 @@ public:
     /// so that a change made during the read counts as a change.
     const FileStamp& DatabaseStamp() const { return databaseStamp_; }
 
+protected:
+    /// Takes in start-up's read, waiting for it when it is still going.
+    /// Every use of the substance database comes through here first.
+    void SettleDatabase() const;
+
 private:
     bool CheckPassword(const FilePath& path, DatabasePrompts& prompts) const;
     bool BackUpUnloadedFile(const FilePath& path);
+    bool IsFirstRun(const FilePath& path) const;
+    bool ReadDatabaseHead(const FilePath& path);
+    /// Installs content read from path; its messages are kept for
+    /// ShowKeptMessages. Returns whether the file was read complete.
+    bool TakeIn(const FilePath& path, DatabaseFileContent content);
+    void ShowKeptMessages(DatabasePrompts& prompts);
 
     ProgramSettings settings_;
     DataFolder dataFolder_;
@@ -115,6 +148,11 @@ private:
     // kept as <name>.bak before anything overwrites it.
     FilePath unloadedFile_;
     FileStamp databaseStamp_;
+    // Start-up's database: the file, and its read while it is going.
+    FilePath startPath_;
+    bool firstRun_ = false;
+    std::future<DatabaseFileContent> reading_;
+    std::vector<std::string> keptMessages_;
 };
 
 } // namespace solvo

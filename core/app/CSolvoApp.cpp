@@ -17,7 +17,14 @@ void CSolvoApp::InstallDefaults()
 
 bool CSolvoApp::IsDatabaseModified() const
 {
+    // Asked whenever the focus moves, so it never waits for start-up's read:
+    // what that read brings in is not modified, nor is what it replaces.
     return Elements().IsModified() || substances_.IsModified();
+}
+
+std::unique_ptr<CFlaskwareDatabase> CSolvoApp::NewDatabase() const
+{
+    return std::make_unique<SolvoSubstanceDatabase>();
 }
 
 } // namespace solvo

@@ -17,12 +17,21 @@ public:
     void ReadUnitLabels();
     const UnitLabels& Units() const { return units_; }
 
-    SolvoSubstanceDatabase& Substances() { return substances_; }
-    const SolvoSubstanceDatabase& Substances() const { return substances_; }
+    SolvoSubstanceDatabase& Substances()
+    {
+        SettleDatabase();
+        return substances_;
+    }
+    const SolvoSubstanceDatabase& Substances() const
+    {
+        SettleDatabase();
+        return substances_;
+    }
 
     void InstallDefaults() override;
     bool IsDatabaseModified() const override;
-    CFlaskwareDatabase& Database() override { return substances_; }
+    CFlaskwareDatabase& Database() override { return Substances(); }
+    std::unique_ptr<CFlaskwareDatabase> NewDatabase() const override;
 
 private:
     UnitLabels units_;

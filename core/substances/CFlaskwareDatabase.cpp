@@ -23,6 +23,17 @@ void CFlaskwareDatabase::Clear()
     modified_ = false;
 }
 
+void CFlaskwareDatabase::TakeContentOf(CFlaskwareDatabase& other)
+{
+    substances_ = std::move(other.substances_);
+    nameIndex_ = std::move(other.nameIndex_);
+    revision_ = other.revision_;
+    modified_ = other.modified_;
+    endMarkerFound_ = other.endMarkerFound_;
+    blockVersionUnknown_ = other.blockVersionUnknown_;
+    other.Clear();
+}
+
 void CFlaskwareDatabase::DeleteSubstance(std::int32_t index)
 {
     if (index < 0 || index >= GetSubstanceCount())

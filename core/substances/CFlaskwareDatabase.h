@@ -32,6 +32,9 @@ public:
 
     /// Removes every substance; not modified afterwards.
     void Clear();
+    /// Takes the substances and flags of other, a database of the same kind
+    /// read apart from this one; other is left empty.
+    void TakeContentOf(CFlaskwareDatabase& other);
 
     /// Removes the substance at index; −1 or any other index not in use does nothing.
     void DeleteSubstance(std::int32_t index);

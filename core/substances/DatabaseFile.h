@@ -1,15 +1,35 @@
 #pragma once
 
-#include <cstdint>
+#include "formula/ElementTable.h"
 #include "platform/FilePath.h"
+#include "substances/CFlaskwareDatabase.h"
+#include "substances/FileStamp.h"
+
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace solvo {
 
 class Archive;
-class CFlaskwareDatabase;
-class ElementTable;
+
+/// A database file read into tables of its own, apart from the program's:
+/// start-up reads it on another thread while the windows are made.
+struct DatabaseFileContent {
+    ElementTable elements;
+    std::unique_ptr<CFlaskwareDatabase> substances;
+    std::string digest;
+    /// The reading's own messages, in the order met.
+    std::vector<std::string> notices;
+    /// Taken before the file was read.
+    FileStamp stamp;
+    /// Whether the file could be opened at all.
+    bool opened = false;
+    /// Whether both blocks were read to their end markers.
+    bool complete = false;
+};
 
 /// The layout of the program database file: the file version word, the
 /// password digest (a string, from version 0x20000 on), the element and
@@ -37,6 +57,17 @@ public:
     /// on malformed or truncated data; digest may already be assigned then.
     static bool Read(Archive& ar, ElementTable& elements, CFlaskwareDatabase& substances,
                      std::string& digest);
+    /// Reads what comes before the substance block: the file version, the
+    /// digest and the element table, as Read does. False, with the notice,
+    /// for an unknown file version.
+    static bool ReadHead(Archive& ar, ElementTable& elements, std::string& digest);
+    /// Reads the file at path, stamped as it is read, into substances (an
+    /// empty database of the program's kind) and fresh tables; digest is
+    /// the digest to keep for a file without one. Malformed or truncated
+    /// data gives an incomplete content, never an exception.
+    static DatabaseFileContent ReadFile(const FilePath& path,
+                                        std::unique_ptr<CFlaskwareDatabase> substances,
+                                        std::string digest);
 
     /// The digest stored in the file at path: the string after the file's
     /// version word, whatever that word is; kUnreadableDigest when the file

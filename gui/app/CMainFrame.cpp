@@ -128,6 +128,11 @@ CMainFrame::~CMainFrame()
     // activate one another as they go; nothing needs to hear of it.
     mdiArea_->disconnect();
     qDeleteAll(mdiArea_->subWindowList());
+    // A helper going may close a window of its own (the help), which moves
+    // the focus: the helpers still there no longer hear of it, since what
+    // they would follow may be gone already.
+    for (QObject* helper : helpers_->children())
+        QObject::disconnect(qApp, nullptr, helper, nullptr);
     delete helpers_;
 }
 

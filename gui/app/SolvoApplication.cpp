@@ -30,6 +30,11 @@ bool SolvoApplication::Start(const QString& fileToOpen)
 {
     app_.Initialise();
     recentFiles_.Read(store_);
+    // A lab's whole inventory takes longer to read than the windows take to
+    // make: it is read meanwhile, and the rest of start-up follows it.
+    app_.BeginDatabase([this] {
+        QMetaObject::invokeMethod(&startUp_, [this] { FinishStart(); }, Qt::QueuedConnection);
+    });
 
     mainFrame_ = std::make_unique<CMainFrame>(app_, recentFiles_);
     documents_ = new DocumentManager(app_, *mainFrame_, recentFiles_, store_);
@@ -62,9 +67,6 @@ bool SolvoApplication::Start(const QString& fileToOpen)
     database->setEnabled(true);
 
     app_.Data().EnsureExists();
-    MessagePrompts prompts(mainFrame_.get());
-    app_.StartDatabase(prompts, true);
-    documents_->FollowElementTable();
     app_.ReadUnitLabels();
     new DatabaseMenu(app_, *mainFrame_, *documents_);
 
@@ -73,6 +75,21 @@ bool SolvoApplication::Start(const QString& fileToOpen)
     else if (!documents_->OpenDocument(fileToOpen))
         return false;
     mainFrame_->show();
+    return true;
+}
+
+void SolvoApplication::FinishStart()
+{
+    // Closed before the database was read: the program is ending, and what
+    // is left of the start would only stand in its way.
+    if (startFinishing_ || !mainFrame_ || !mainFrame_->isVisible())
+        return;
+    startFinishing_ = true;
+    MessagePrompts prompts(mainFrame_.get());
+    app_.FinishDatabase(prompts, true);
+    // The documents follow an element table that the whole read found
+    // changed, or that the built-in one replaced.
+    documents_->FollowElementTable();
 
     if (app_.Settings().FirstRun() != 0) {
         app_.Settings().SetFirstRun(0);
@@ -80,7 +97,7 @@ bool SolvoApplication::Start(const QString& fileToOpen)
     } else if (app_.Settings().ShowTipOfTheDay() != 0) {
         CTipofTheDay(app_.Settings(), mainFrame_.get()).exec();
     }
-    return true;
+    started_ = true;
 }
 
 bool SolvoApplication::MayQuit()

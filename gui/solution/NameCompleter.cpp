@@ -68,8 +68,10 @@ NameCompleter::NameCompleter(QLineEdit& edit, const CSolvoApp& app,
 bool NameCompleter::eventFilter(QObject* watched, QEvent* event)
 {
     // Before the field takes a key, the list is there for the completer.
+    // Focus alone never waits for the database still being read at start-up.
     const QEvent::Type type = event->type();
-    if (type == QEvent::FocusIn || type == QEvent::KeyPress || type == QEvent::InputMethod)
+    if ((type == QEvent::FocusIn && app_.IsDatabaseReady()) || type == QEvent::KeyPress ||
+        type == QEvent::InputMethod)
         Refresh();
     return QObject::eventFilter(watched, event);
 }

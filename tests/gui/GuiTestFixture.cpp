@@ -90,9 +90,14 @@ void GuiTestFixture::WatchForModalDialogs()
     timer->start(3000);
 }
 
+bool StartFully(SolvoApplication& solvo, const QString& file)
+{
+    return solvo.Start(file) && QTest::qWaitFor([&solvo] { return solvo.Started(); }, 10000);
+}
+
 StartedSolvo::StartedSolvo()
 {
-    solvo.Start();
+    StartFully(solvo);
 }
 
 StartedSolvo::~StartedSolvo()

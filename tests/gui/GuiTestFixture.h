@@ -49,6 +49,11 @@ private:
     QStringList texts_;
 };
 
+/// Starts solvo as main() does, then lets the event loop finish the start
+/// (the database read, its messages, the tutorial or the tip of the day).
+/// False when the start failed or did not finish.
+bool StartFully(SolvoApplication& solvo, const QString& file = {});
+
 /// The program started as a user starts it, with a new solution. At the end
 /// every change to the solutions and the database is dropped, so closing
 /// asks nothing.

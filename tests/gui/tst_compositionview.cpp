@@ -30,7 +30,7 @@ private:
 
         Started()
         {
-            solvo.Start();
+            solvo::test::StartFully(solvo);
             view = solvo.MainFrame()->findChild<solvo::CSolvoView*>();
             document = solvo.Documents()->Documents().front();
         }

@@ -19,7 +19,7 @@ private slots:
     void opens_with_title_and_closes_cleanly()
     {
         solvo::SolvoApplication solvo;
-        solvo.Start();
+        QVERIFY(solvo::test::StartFully(solvo));
         QVERIFY(solvo.MainFrame()->isVisible());
         QCOMPARE(solvo.MainFrame()->windowTitle(), QStringLiteral("Flaskware - Solvo - Solvo1"));
         solvo.MainFrame()->close();
@@ -30,7 +30,7 @@ private slots:
     {
         {
             solvo::SolvoApplication solvo;
-            solvo.Start();
+            QVERIFY(solvo::test::StartFully(solvo));
             QCOMPARE(solvo.App().DisplayDigits(), 4);
             QCOMPARE(solvo.App().Units().Label(3), std::string("% w/w"));
             solvo.App().SetDisplayDigits(6);
@@ -42,7 +42,7 @@ private slots:
         QCOMPARE(QSettings().value(QStringLiteral("Settings/DisplayDigits")).toInt(), 6);
 
         solvo::SolvoApplication again;
-        again.Start();
+        QVERIFY(solvo::test::StartFully(again));
         QCOMPARE(again.App().DisplayDigits(), 6);
         again.Finish();
     }

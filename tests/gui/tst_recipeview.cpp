@@ -269,7 +269,7 @@ private slots:
     void print_commands_follow_the_active_recipe_window()
     {
         solvo::SolvoApplication solvo;
-        QVERIFY(solvo.Start());
+        QVERIFY(solvo::test::StartFully(solvo));
         solvo::CommandActions& c = solvo.MainFrame()->Commands();
         QVERIFY(c.printSetup->isEnabled());
         QVERIFY(!c.print->isEnabled());
@@ -295,7 +295,7 @@ private slots:
     void copies_the_recipe_as_text_html_and_rich_text()
     {
         solvo::SolvoApplication solvo;
-        QVERIFY(solvo.Start());
+        QVERIFY(solvo::test::StartFully(solvo));
         solvo::CommandActions& c = solvo.MainFrame()->Commands();
         solvo::SolvoDocument* document = solvo.Documents()->ActiveDocument();
         QVERIFY(document);

@@ -32,7 +32,7 @@ private slots:
     {
         QSettings().setValue(QStringLiteral("Settings/FirstRun"), 1);
         solvo::SolvoApplication solvo;
-        QVERIFY(solvo.Start());
+        QVERIFY(solvo::test::StartFully(solvo));
         QCOMPARE(QSettings().value(QStringLiteral("Settings/FirstRun")).toInt(), 0);
         const auto windows = QApplication::topLevelWidgets();
         const bool tutorialShown = std::any_of(windows.begin(), windows.end(), [](QWidget* w) {
@@ -45,7 +45,7 @@ private slots:
     void exit_asks_for_documents_then_database_even_after_cancel()
     {
         solvo::SolvoApplication solvo;
-        QVERIFY(solvo.Start());
+        QVERIFY(solvo::test::StartFully(solvo));
         solvo.Documents()->ActiveDocument()->Edited();
         solvo.App().Elements().AddEntry("Cit", "", "", 189.1, 1);
 
@@ -72,7 +72,7 @@ private slots:
         {
             solvo::SolvoApplication solvo;
             solvo::test::MessageBoxAnswers answers({QMessageBox::Ok});
-            QVERIFY(solvo.Start());
+            QVERIFY(solvo::test::StartFully(solvo));
             QVERIFY(answers.Texts().isEmpty());
             QCOMPARE(solvo.App().Substances().GetSubstanceCount(), 10);
             solvo.Finish();
@@ -82,7 +82,7 @@ private slots:
         // The next start reads that file as any other.
         solvo::SolvoApplication next;
         solvo::test::MessageBoxAnswers answers({QMessageBox::Ok});
-        QVERIFY(next.Start());
+        QVERIFY(solvo::test::StartFully(next));
         QVERIFY(answers.Texts().isEmpty());
         next.Finish();
     }
@@ -95,7 +95,7 @@ private slots:
         {
             solvo::SolvoApplication solvo;
             solvo::test::MessageBoxAnswers answers({QMessageBox::Ok});
-            QVERIFY(solvo.Start());
+            QVERIFY(solvo::test::StartFully(solvo));
             QCOMPARE(answers.Texts(),
                      QStringList({QStringLiteral("Can't open program database file.\n"
                                                  "Program will start with a limited database.")}));

@@ -75,7 +75,7 @@ private slots:
             shown = TipOnScreen(dialog);
         });
         solvo::SolvoApplication solvo;
-        QVERIFY(solvo.Start());
+        QVERIFY(solvo::test::StartFully(solvo));
         QCOMPARE(tips.count, 1);
         QVERIFY(!shown.isEmpty());
 
@@ -100,7 +100,7 @@ private slots:
                 QCOMPARE(StoredInt("ShowTipOfTheDay"), 0);
             });
             solvo::SolvoApplication solvo;
-            QVERIFY(solvo.Start());
+            QVERIFY(solvo::test::StartFully(solvo));
             QCOMPARE(tips.count, 1);
             solvo.Finish();
         }
@@ -109,7 +109,7 @@ private slots:
             QVERIFY(!dialog.findChild<QCheckBox*>(QStringLiteral("showAtStartup"))->isChecked());
         });
         solvo::SolvoApplication solvo;
-        QVERIFY(solvo.Start());
+        QVERIFY(solvo::test::StartFully(solvo));
         QCOMPARE(tips.count, 0);
         // The menu command still shows the tips.
         QAction* command = solvo.MainFrame()->Commands().tipOfTheDay;
@@ -125,14 +125,14 @@ private slots:
         ModalDialogs<solvo::CTipofTheDay> tips;
         {
             solvo::SolvoApplication solvo;
-            QVERIFY(solvo.Start());
+            QVERIFY(solvo::test::StartFully(solvo));
             QCOMPARE(tips.count, 0);
             QCOMPARE(StoredInt("FirstRun"), 0);
             QCOMPARE(StoredInt("CurrentTip"), -99);
             solvo.Finish();
         }
         solvo::SolvoApplication solvo;
-        QVERIFY(solvo.Start());
+        QVERIFY(solvo::test::StartFully(solvo));
         QCOMPARE(tips.count, 1);
         solvo.Finish();
     }
@@ -238,7 +238,7 @@ private slots:
     {
         QSettings().setValue(QStringLiteral("Settings/ShowTipOfTheDay"), 0);
         solvo::SolvoApplication solvo;
-        QVERIFY(solvo.Start());
+        QVERIFY(solvo::test::StartFully(solvo));
         QVERIFY(QDesktopServices::openUrl(
             solvo::HelpCommands::LinkTo(QString::fromLatin1(solvo::CAboutDlg::kCalculatorsTopic))));
         const auto windows = QApplication::topLevelWidgets();

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -163,8 +164,11 @@ TEST_F(DatabaseFlowsTest, StartUpIsQuietOnlyWhenTheDefaultFileWasNeverWritten)
 #endif
         {Setup::UserPathMissing, true, {kLoadFailed}, false},
     };
+    // In one step as the command line does, and in two with the read on
+    // another thread as the windows' start-up does: the same outcome.
+    for (const bool twoSteps : {false, true})
     for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.setup));
+        SCOPED_TRACE(static_cast<int>(c.setup) * 2 + static_cast<int>(twoSteps));
         std::filesystem::remove(file);
         app.Settings().SetDatabasePath(FilePath());
         if (c.setup == Setup::Good)
@@ -178,7 +182,18 @@ TEST_F(DatabaseFlowsTest, StartUpIsQuietOnlyWhenTheDefaultFileWasNeverWritten)
         app.Substances().Clear();
         prompts.said.clear();
 
-        app.StartDatabase(prompts, c.writeFirstFile);
+        if (twoSteps) {
+            std::atomic<int> told{0};
+            app.BeginDatabase([&told] { ++told; });
+            // The first use waits for the read; its messages wait for the end.
+            EXPECT_EQ(app.Substances().GetSubstanceCount(), 10);
+            EXPECT_TRUE(app.IsDatabaseReady());
+            EXPECT_TRUE(prompts.said.empty());
+            app.FinishDatabase(prompts, c.writeFirstFile);
+            EXPECT_EQ(told, 1);
+        } else {
+            app.StartDatabase(prompts, c.writeFirstFile);
+        }
         EXPECT_EQ(prompts.said, c.said);
         EXPECT_EQ(app.Substances().GetSubstanceCount(), 10);
         EXPECT_FALSE(app.IsDatabaseModified());
@@ -187,6 +202,40 @@ TEST_F(DatabaseFlowsTest, StartUpIsQuietOnlyWhenTheDefaultFileWasNeverWritten)
         EXPECT_FALSE(std::filesystem::exists(elsewhere.parent_path()));
         EXPECT_FALSE(std::filesystem::exists(dangling));
     }
+}
+
+TEST_F(DatabaseFlowsTest, StartUpHasTheFilesElementTableBeforeItsSubstancesAreIn)
+{
+    app.InstallDefaults();
+    app.Elements().AddEntry("Cit", "", "", 189.1, 1);
+    SolvoSubstance citrate;
+    citrate.SetName("citrate");
+    citrate.SetFormula("Cit");
+    citrate.UpdateMolarMass(app.Elements());
+    app.Substances().AddSubstance(citrate);
+    app.SetPasswordDigest("abc");
+    ASSERT_TRUE(app.SaveDatabaseFile(file, false, prompts));
+    app.InstallDefaults();
+    app.SetPasswordDigest("");
+
+    app.BeginDatabase({});
+    // Documents opened now already weigh by the file's table.
+    EXPECT_EQ(app.Elements().Count(), 105);
+    EXPECT_EQ(app.PasswordDigest(), "abc");
+    const SolvoSubstance* read = app.Substances().FindByName("citrate");
+    ASSERT_NE(read, nullptr);
+    EXPECT_DOUBLE_EQ(read->MolarMass(), 189.1);
+    app.FinishDatabase(prompts, true);
+    EXPECT_TRUE(prompts.said.empty());
+    EXPECT_FALSE(app.IsDatabaseModified());
+
+    // A file whose head cannot be read starts on the built-in tables at once.
+    WriteBytes(file, ReadBytes(file).substr(0, 40));
+    app.BeginDatabase({});
+    EXPECT_EQ(app.Elements().Count(), 104);
+    EXPECT_EQ(app.Substances().GetSubstanceCount(), 10);
+    app.FinishDatabase(prompts, true);
+    EXPECT_EQ(prompts.said, std::vector<std::string>{kLoadFailed});
 }
 
 TEST_F(DatabaseFlowsTest, FileWithoutDigestKeepsTheStoredOne)
