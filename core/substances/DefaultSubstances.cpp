@@ -124,13 +124,11 @@ std::vector<SolvoSubstance> DefaultSubstances(const ElementTable& elements)
         substance.SetStockConcentration(entry.stockConcentration);
         substance.SetStockUnit(static_cast<ConcentrationUnit>(entry.stockUnit));
         substance.SetUseStockSolution(entry.useStockSolution);
-        substance.Table().SetText(TableText(entry.table));
         substance.SetNoSolid(entry.noSolid);
-        substance.Table().SetNoTable(false);
         substance.SetStandardSubstance(entry.standardSubstance);
         substance.UpdateMolarMass(elements);
-        substance.ParseDensityTable();
-        substance.SetConcentration(0.0, ConcentrationUnit::Molar);
+        // Most runs of the program never look at a built-in table.
+        substance.DeferDensityTable(TableText(entry.table));
         substances.push_back(std::move(substance));
     }
     return substances;
