@@ -1,13 +1,6 @@
-#include "BufferCommand.h"
 #include "CliContext.h"
 #include "CliOutput.h"
-#include "ConvertCommand.h"
-#include "DbCommand.h"
-#include "FormulaCommand.h"
-#include "MixCommand.h"
-#include "RecipeCommand.h"
-#include "ShowCommand.h"
-#include "WriteCommand.h"
+#include "Commands.h"
 
 #include <CLI/CLI.hpp>
 
@@ -52,14 +45,7 @@ int Run(int argc, char* argv[])
     cli.require_subcommand(1);
 
     solvo::CliContext context;
-    solvo::AddFormulaCommand(cli, context);
-    solvo::AddConvertCommand(cli, context);
-    solvo::AddMixCommand(cli, context);
-    solvo::AddRecipeCommand(cli, context);
-    solvo::AddShowCommand(cli, context);
-    solvo::AddWriteCommand(cli, context);
-    solvo::AddDbCommand(cli, context);
-    solvo::AddBufferCommand(cli, context);
+    solvo::AddCommands(cli, context, argc > 1 ? argv[1] : "");
 
     try {
         cli.parse(argc, argv);

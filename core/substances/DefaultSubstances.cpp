@@ -1,5 +1,6 @@
 #include "substances/DefaultSubstances.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -97,12 +98,12 @@ const std::array<DefaultSubstance, 10> kDefaults = {{
 std::string TableText(std::string_view rows)
 {
     std::string text;
-    for (const char c : rows) {
-        if (c == ';')
-            text += "\r\n";
-        else
-            text.push_back(c);
+    text.reserve(rows.size() + static_cast<std::size_t>(std::ranges::count(rows, ';')));
+    for (std::size_t end = rows.find(';'); end != std::string_view::npos; end = rows.find(';')) {
+        text.append(rows.substr(0, end)).append("\r\n");
+        rows.remove_prefix(end + 1);
     }
+    text.append(rows);
     return text;
 }
 
@@ -124,13 +125,11 @@ std::vector<SolvoSubstance> DefaultSubstances(const ElementTable& elements)
         substance.SetStockConcentration(entry.stockConcentration);
         substance.SetStockUnit(static_cast<ConcentrationUnit>(entry.stockUnit));
         substance.SetUseStockSolution(entry.useStockSolution);
-        substance.Table().SetText(TableText(entry.table));
         substance.SetNoSolid(entry.noSolid);
-        substance.Table().SetNoTable(false);
         substance.SetStandardSubstance(entry.standardSubstance);
         substance.UpdateMolarMass(elements);
-        substance.ParseDensityTable();
-        substance.SetConcentration(0.0, ConcentrationUnit::Molar);
+        // Most runs of the program never look at a built-in table.
+        substance.DeferDensityTable(TableText(entry.table));
         substances.push_back(std::move(substance));
     }
     return substances;

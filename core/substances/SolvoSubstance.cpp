@@ -136,6 +136,10 @@ void SolvoSubstance::Settle() const
     set.SetUnit(fields.unit);
     set.SetEquivalents(fields.equivalents);
     set.SetPureDensity(fields.pureDensity);
+    if (!fields.fromMolarity) {
+        table.ParseDensityTable(fields.molarMass, ConcentrationSet::kSolventMolarMass);
+        return;
+    }
     set.SetMolarMass(fields.molarMass);
     set.ParseDensityTable();
     if (!table.NoTable())
@@ -165,6 +169,18 @@ void SolvoSubstance::ParseDensityTable()
 {
     SyncMolarMass();
     Set().ParseDensityTable();
+}
+
+void SolvoSubstance::DeferDensityTable(std::string text)
+{
+    // Kept as a record keeps it, so that saving writes it as it stands.
+    ScrambleTableTextInPlace(text);
+    unsettled_ = {.storedTableText = std::move(text),
+                  .molarMass = MolarMass(),
+                  .noTable = false,
+                  .fromMolarity = false};
+    set_.set.reset();
+    fromRecord_ = true;
 }
 
 bool SolvoSubstance::IsOutsideDensityRange(double value, ConcentrationUnit unit) const

@@ -171,6 +171,14 @@ public:
     double ConvertConcentration(double value, ConcentrationUnit fromUnit, ConcentrationUnit toUnit);
     /// Parses the table's text with the current molar mass.
     void ParseDensityTable();
+    /// Gives the component text as its % w/w table in use, parsed with the
+    /// molar mass the component has now when the table or a concentration is
+    /// first asked for; the unit, equivalents, pure density and every
+    /// concentration take their initial values. The component then stands
+    /// as a CopyOf() of itself after Table().SetText(text),
+    /// Table().SetNoTable(false) and ParseDensityTable() would, without the
+    /// parse until it is needed.
+    void DeferDensityTable(std::string text);
     bool IsOutsideDensityRange(double value, ConcentrationUnit unit) const;
     /// The other concentration at which the table reaches the current density.
     void SelectOtherRoot();
@@ -224,6 +232,8 @@ private:
         DensityTableKind kind = DensityTableKind::PercentWW;
         ConcentrationUnit unit = ConcentrationUnit::Molar;
         bool noTable = true;
+        // Clear for a deferred table: the concentrations stay initial.
+        bool fromMolarity = true;
     };
     // The set, made on first use and copied with the component.
     struct SetBox {
@@ -260,9 +270,10 @@ private:
     // parsing every set of a large database at load would cost most of the
     // load's time and memory. Settling makes the set from them and derives
     // every unit from the molarity, exactly as reading did, with the molar
-    // mass the record had when read. A component made any other way gets
-    // the initial set on first use; until then unsettled_ holds its
-    // initial values.
+    // mass the record had when read. A deferred table settles the same way,
+    // without the derivation. A component made any other way gets the
+    // initial set on first use; until then unsettled_ holds its initial
+    // values.
     mutable SetBox set_;
     mutable SetFields unsettled_;
     double sourceMolarMass_ = 0.0;

@@ -56,8 +56,9 @@ std::shared_ptr<const SubstanceOrder> SolvoSubstanceDatabase::Order(FilterField 
 
 void SolvoSubstanceDatabase::LoadDefaultSubstances(const ElementTable& elements)
 {
-    for (const SolvoSubstance& substance : DefaultSubstances(elements))
-        AddSubstance(substance);
+    // Taken in as made, not copied: a copy would parse every table.
+    for (SolvoSubstance& substance : DefaultSubstances(elements))
+        Append(std::make_unique<SolvoSubstance>(std::move(substance)));
     SetModified(false);
 }
 

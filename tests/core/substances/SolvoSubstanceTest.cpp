@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <functional>
@@ -251,6 +252,79 @@ TEST_F(SolvoSubstanceTest, ANewComponentIsTheSameBeforeAndAfterFirstUse)
     EXPECT_EQ(pureDensity, set.PureDensity());
     EXPECT_FALSE(fresh.UsesLaterFields());
     EXPECT_EQ(Record(fresh), before);
+}
+
+// A deferred table must end as the copy of a component whose table was set
+// and parsed at once, whatever its first use, so that nothing shown or saved
+// tells the two apart.
+TEST_F(SolvoSubstanceTest, ADeferredTableEndsAsTheCopyOfAParsedOne)
+{
+    // Rising to a maximum and falling again: ambiguous at some densities.
+    const std::string text = "0.00 0.9982\r\n 40.00 1.0488\r\n77.00 1.0700\r\n100.00 1.0497\r\n";
+    const auto make = [&](bool deferred) {
+        SolvoSubstance component;
+        component.SetName("acetic acid");
+        component.SetFormula("C2H4O2");
+        component.UpdateMolarMass(elements);
+        if (deferred) {
+            component.DeferDensityTable(text);
+            return component;
+        }
+        component.Table().SetText(text);
+        component.Table().SetNoTable(false);
+        component.ParseDensityTable();
+        return SolvoSubstance::CopyOf(component);
+    };
+    const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+    const auto expectSame = [&](SolvoSubstance& deferred, SolvoSubstance& parsed, const char* use) {
+        SCOPED_TRACE(use);
+        EXPECT_EQ(Record(deferred), Record(parsed));
+        for (std::int32_t unit = 0; unit < 8; ++unit) {
+            const auto code = static_cast<ConcentrationUnit>(unit);
+            EXPECT_EQ(bits(deferred.GetConcentration(code)), bits(parsed.GetConcentration(code)))
+                << "unit " << unit;
+        }
+        EXPECT_EQ(bits(deferred.Concentration().MolarMass()),
+                  bits(parsed.Concentration().MolarMass()));
+        const DensityTable& a = deferred.Table();
+        const DensityTable& b = parsed.Table();
+        EXPECT_EQ(a.Text(), b.Text());
+        EXPECT_EQ(a.RootUnit(), b.RootUnit());
+        EXPECT_EQ(a.IsAmbiguous(), b.IsAmbiguous());
+        ASSERT_EQ(a.Rows().size(), b.Rows().size());
+        for (std::size_t i = 0; i < a.Rows().size(); ++i) {
+            const DensityRow& x = a.Rows()[i];
+            const DensityRow& y = b.Rows()[i];
+            EXPECT_EQ((std::array{bits(x.d), bits(x.w), bits(x.v), bits(x.M), bits(x.m), bits(x.x)}),
+                      (std::array{bits(y.d), bits(y.w), bits(y.v), bits(y.M), bits(y.m), bits(y.x)}))
+                << "row " << i;
+        }
+    };
+    const struct {
+        const char* use;
+        std::function<void(SolvoSubstance&)> apply;
+    } uses[] = {
+        {"asked for its table", [](SolvoSubstance&) {}},
+        {"written first", [&](SolvoSubstance& component) { Record(component); }},
+        {"copied first", [](SolvoSubstance& component) { component = SolvoSubstance(component); }},
+        {"given another molar mass first",
+         [](SolvoSubstance& component) { component.SetMolarMass(50.0); }},
+        {"taken by a component first",
+         [](SolvoSubstance& component) { component = SolvoSubstance::CopyOf(component); }},
+        {"set to a density where it is ambiguous", [](SolvoSubstance& component) {
+             component.SetConcentration(1.0600, ConcentrationUnit::Density);
+         }},
+    };
+    for (const auto& each : uses) {
+        SolvoSubstance deferred = make(true);
+        SolvoSubstance parsed = make(false);
+        each.apply(deferred);
+        each.apply(parsed);
+        expectSame(deferred, parsed, each.use);
+    }
+    SolvoSubstance ambiguous = make(true);
+    ambiguous.SetConcentration(1.0600, ConcentrationUnit::Density);
+    EXPECT_TRUE(ambiguous.Table().IsAmbiguous());
 }
 
 TEST_F(SolvoSubstanceTest, FirstVersionReadsItsOneAlternativeOnlyWhenFlagged)
