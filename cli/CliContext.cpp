@@ -70,6 +70,10 @@ void CliContext::Prepare(bool strict)
 
 void CliContext::SaveDatabase(const std::optional<std::string>& password)
 {
+    // Before the windowed program's first run the data folder that holds
+    // the default file may not be there yet; it is the program's own to make.
+    if (databasePath_.empty())
+        app_.Data().EnsureExists();
     SaveDatabaseOrThrow(app_, DatabaseFile(), ShownDatabaseFile(), PasswordArgument(password));
 }
 

@@ -128,6 +128,21 @@ TEST_F(DbLibraryCommandsTest, AddTakesALibrarySoluteIntoTheDatabaseOnce)
     EXPECT_LT(millilitres, 68.0);
 }
 
+// Before the windowed program has ever run, the default file's folder is
+// not there yet: adding makes it rather than failing after the work is done.
+TEST_F(DbLibraryCommandsTest, AddMakesTheDataFolderOfANewHome)
+{
+    const std::filesystem::path home = folder.Path() / "new home";
+    std::filesystem::create_directory(home);
+    const CliResult added = RunCli({"db", "add", "--library", "ammonia"}, {}, home);
+    ASSERT_EQ(added.exitCode, 0) << added.err;
+    EXPECT_TRUE(std::filesystem::is_regular_file(home / "data" / "Flaskware" / "Solvo" /
+                                                 "Solvodatabase.dat"));
+    const CliResult listed = RunCli({"db", "list", "--filter", "Ammonia"}, {}, home);
+    EXPECT_EQ(listed.exitCode, 0) << listed.err;
+    EXPECT_NE(listed.out.find("Ammonia"), std::string::npos);
+}
+
 TEST_F(DbLibraryCommandsTest, ExportedSubstancesImportBackIdentical)
 {
     const auto csv = folder.Write(
