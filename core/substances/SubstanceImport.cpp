@@ -2,22 +2,7 @@
 
 #include "substances/SolvoSubstanceDatabase.h"
 
-#include <optional>
-
 namespace solvo {
-
-namespace {
-
-std::optional<std::int32_t> IndexOf(const SolvoSubstanceDatabase& database, const std::string& name)
-{
-    for (std::int32_t index = 0; index < database.GetSubstanceCount(); ++index) {
-        if (database.GetSubstance(index).Name() == name)
-            return index;
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 std::vector<std::string> SubstanceImport::Clashes(const SolvoSubstanceDatabase& database,
                                                   const std::vector<SolvoSubstance>& substances)
@@ -35,20 +20,20 @@ ImportCounts SubstanceImport::Apply(SolvoSubstanceDatabase& database,
 {
     ImportCounts counts;
     for (const SolvoSubstance& substance : substances) {
-        const std::optional<std::int32_t> index = IndexOf(database, substance.Name());
-        if (!index) {
+        const std::int32_t index = database.FindIndexByName(substance.Name());
+        if (index < 0) {
             database.AddSubstance(substance);
             ++counts.added;
             continue;
         }
-        SolvoSubstance updated = database.GetSubstance(*index);
+        SolvoSubstance updated = database.GetSubstance(index);
         updated.SetFormula(substance.Formula());
         updated.SetMolarMass(substance.MolarMass());
         updated.SetAlternatives(substance.Alternatives());
         updated.Table() = substance.Table();
         updated.ParseDensityTable();
         updated.SetConcentration(updated.GetConcentration(updated.Unit()), updated.Unit());
-        database.ReplaceSubstance(*index, updated);
+        database.ReplaceSubstance(index, updated);
         ++counts.replaced;
     }
     return counts;
