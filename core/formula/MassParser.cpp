@@ -77,8 +77,39 @@ MassParser::Outcome MassParser::Read(const ElementTable& table, std::string_view
     std::size_t scaleFrom = std::string_view::npos;
     std::int64_t hydrateFactor = 1;
     int hydrateParts = 0;
+    // The symbol at pos, counted once in each part of hydrate so far; false
+    // when the table has none there.
+    const auto readSymbol = [&] {
+        const SymbolMatch match = table.MatchLongestSymbol(text.substr(pos));
+        if (match.index < 0 || match.index == ElementTable::kElectron)
+            return false;
+        scaleFrom = terms_.size();
+        terms_.emplace_back(match.index, hydrateFactor);
+        pos += static_cast<std::size_t>(match.length);
+        return true;
+    };
     while (pos < text.size()) {
         const char c = text[pos];
+        // Nearly every character starts a symbol or a count: testing for
+        // those first spares the jump through the cases below, which a
+        // formula's mix of characters sends astray at most steps.
+        if (c >= 'A' && c <= 'Z') {
+            if (!readSymbol())
+                return Outcome::Refused;
+            continue;
+        }
+        if (IsDigit(c)) {
+            const std::int64_t factor = ReadCount(text, pos);
+            if (scaleFrom == std::string_view::npos || factor < 1 || factor > kLargestFactor)
+                return Outcome::Refused;
+            for (std::size_t k = scaleFrom; k < terms_.size(); ++k) {
+                terms_[k].second *= factor;
+                if (terms_[k].second > kLargestCount)
+                    return Outcome::Refused;
+            }
+            scaleFrom = std::string_view::npos;
+            continue;
+        }
         switch (c) {
         case ')':
         case ']':
@@ -103,19 +134,6 @@ MassParser::Outcome MassParser::Read(const ElementTable& table, std::string_view
                 ++pos;
             }
             break;
-        case '0': case '1': case '2': case '3': case '4':
-        case '5': case '6': case '7': case '8': case '9': {
-            const std::int64_t factor = ReadCount(text, pos);
-            if (scaleFrom == std::string_view::npos || factor < 1 || factor > kLargestFactor)
-                return Outcome::Refused;
-            for (std::size_t k = scaleFrom; k < terms_.size(); ++k) {
-                terms_[k].second *= factor;
-                if (terms_[k].second > kLargestCount)
-                    return Outcome::Refused;
-            }
-            scaleFrom = std::string_view::npos;
-            break;
-        }
         case '&':
         case ',':
         case static_cast<char>(kMiddleDot): {
@@ -145,14 +163,9 @@ MassParser::Outcome MassParser::Read(const ElementTable& table, std::string_view
             return Outcome::Refused;
         case '_':
             return Outcome::SubscriptMark;
-        default: {
-            const SymbolMatch match = table.MatchLongestSymbol(text.substr(pos));
-            if (match.index < 0 || match.index == ElementTable::kElectron)
+        default:
+            if (!readSymbol())
                 return Outcome::Refused;
-            scaleFrom = terms_.size();
-            terms_.emplace_back(match.index, hydrateFactor);
-            pos += static_cast<std::size_t>(match.length);
-        }
         }
     }
     return Outcome::Read;
