@@ -6,8 +6,8 @@
 #include "solution/SourceMultiple.h"
 #include "substances/SolvoSubstance.h"
 
-#include <algorithm>
 #include <string_view>
+#include <unordered_set>
 
 namespace solvo {
 
@@ -146,10 +146,13 @@ std::vector<RecipeNote> ComponentNotes(const SolvoSubstance& component,
 std::vector<std::string> NoteTexts(const std::vector<RecipeNote>& notes, const UnitLabels& labels,
                                    std::int32_t displayDigits)
 {
+    // A solution of many components may give as many notes: the texts met
+    // are looked up, not searched one by one.
     std::vector<std::string> texts;
+    std::unordered_set<std::string> met;
     for (const RecipeNote& note : notes) {
         std::string text = note.Text(labels, displayDigits);
-        if (std::find(texts.begin(), texts.end(), text) == texts.end())
+        if (met.insert(text).second)
             texts.push_back(std::move(text));
     }
     return texts;
