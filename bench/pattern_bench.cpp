@@ -55,10 +55,17 @@ void FilterManyNames(benchmark::State& state, const char* filter)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+// From a thousand names to a million, so that the cost is seen to grow only
+// with their number, also for a pattern written to make a matcher backtrack.
 BENCHMARK_CAPTURE(FilterManyNames, Alternatives, "(S)\\iodium|(P)\\iotassium")
-    ->Arg(100000)
+    ->RangeMultiplier(10)->Range(1000, 1000000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FilterManyNames, FixedText, "sodium chloride 1")->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FilterManyNames, FixedText, "sodium chloride 1")
+    ->RangeMultiplier(10)->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FilterManyNames, Pathological, "((a|aa)+)+(a|a?)+c")
+    ->RangeMultiplier(10)->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

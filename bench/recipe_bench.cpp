@@ -1,7 +1,9 @@
 // Solving a 50-component solution and wording its recipe, as the recipe
-// window does on every repaint (target: under 50 µs for both). The
-// components mix every kind of step: solids, hydrates, standard solids,
-// and stock and other solutions given in % w/w through a density table.
+// window does on every repaint (target: under 50 µs for both), and the same
+// for 1,000 to 1,000,000 components, whose cost must grow only with their
+// number. The components mix every kind of step: solids, hydrates, standard
+// solids, and stock and other solutions given in % w/w through a density
+// table.
 #include "formula/ElementTable.h"
 #include "solution/CSolvoDoc.h"
 #include "solution/CompositionSolver.h"
@@ -16,7 +18,9 @@ namespace {
 
 constexpr int kComponents = 50;
 
-solvo::SolvoSubstance Component(const solvo::ElementTable& elements, int index)
+// The index-th of count components; more components are each more dilute,
+// so that every solution can be made and its recipe is worded whole.
+solvo::SolvoSubstance Component(const solvo::ElementTable& elements, int index, int count)
 {
     solvo::SolvoSubstance component;
     component.SetName("component " + std::to_string(index));
@@ -26,7 +30,8 @@ solvo::SolvoSubstance Component(const solvo::ElementTable& elements, int index)
     component.Table().SetText("0 0.998\r\n10 1.07\r\n20 1.15\r\n30 1.2");
     component.Table().SetNoTable(false);
     component.ParseDensityTable();
-    component.SetConcentration(0.001 * (index + 1), solvo::ConcentrationUnit::Molar);
+    component.SetConcentration(0.001 * (index % kComponents + 1) * (double{kComponents} / count),
+                              solvo::ConcentrationUnit::Molar);
     component.SetConcentrationDigits(3);
     switch (index % 5) {
     case 0:
@@ -63,13 +68,13 @@ solvo::ElementTable DefaultElements()
     return elements;
 }
 
-solvo::CSolvoDoc FiftyComponents(const solvo::ElementTable& elements)
+solvo::CSolvoDoc Components(const solvo::ElementTable& elements, int count)
 {
     solvo::CSolvoDoc doc;
-    for (int index = 0; index < kComponents; ++index) {
+    for (int index = 0; index < count; ++index) {
         if (index > 0)
             doc.AddComponent(solvo::SolvoSubstance());
-        doc.GetComponent(index) = Component(elements, index);
+        doc.GetComponent(index) = Component(elements, index, count);
     }
     doc.SetFinalVolume(1.0);
     doc.SetVolumeDigits(4);
@@ -79,7 +84,7 @@ solvo::CSolvoDoc FiftyComponents(const solvo::ElementTable& elements)
 void SolveAndWordRecipe(benchmark::State& state)
 {
     const solvo::ElementTable elements = DefaultElements();
-    const solvo::CSolvoDoc doc = FiftyComponents(elements);
+    const solvo::CSolvoDoc doc = Components(elements, static_cast<int>(state.range(0)));
     const solvo::RecipeTemplate recipeTemplate;
     solvo::RecipeOptions options;
     options.title = "fifty";
@@ -94,13 +99,16 @@ void SolveAndWordRecipe(benchmark::State& state)
         benchmark::DoNotOptimize(recipe.data());
     }
     state.counters["lines"] = static_cast<double>(lines);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(SolveAndWordRecipe)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SolveAndWordRecipe)
+    ->Arg(kComponents)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond);
 
 void SolveOnly(benchmark::State& state)
 {
     const solvo::ElementTable elements = DefaultElements();
-    const solvo::CSolvoDoc doc = FiftyComponents(elements);
+    const solvo::CSolvoDoc doc = Components(elements, kComponents);
     for (auto _ : state) {
         const solvo::RecipePlan plan = solvo::SolveComposition(doc, elements);
         benchmark::DoNotOptimize(plan.steps.data());
